@@ -1,3 +1,4 @@
+#include "designer/EndingSignals.h"
 #include "designer/document/Autosave.h"
 #include "designer/document/Document.h"
 #include "designer/document/QueryFile.h"
@@ -8,8 +9,9 @@
 
 #include <cstdio>
 
-// autosaving_designer FOLDER PATH TABLE: adds a table to a query that belongs to a file, says
-// "saved" when that was saved of itself, and goes on until it is killed.
+// autosaving_designer FOLDER PATH TABLE [once-asked]: adds a table to a query that belongs to a
+// file, says "saved" when that was saved of itself, and goes on until it is killed. With the last
+// word it is not saved before somebody asks the program to end.
 
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
@@ -19,10 +21,19 @@ int main(int argc, char** argv) {
     file.setDatabaseAddress(QStringLiteral("postgresql://ann:secret@host/trade"));
     file.recover(QString::fromLocal8Bit(argv[2]), file.content());
     const std::chrono::milliseconds soon(1);
-    designer::Autosave autosave(document, file, folder, soon);
+    const bool late = argc > 4;
+    designer::Autosave autosave(document, file, folder, late ? std::chrono::hours(1) : soon);
+    const designer::EndingSignals ending;
+    QObject::connect(&ending, &designer::EndingSignals::ending, [&] { autosave.saveAtOnce(); });
     document.change({}, [&](model::Query& query) {
         query.addTable({u"", QString::fromLocal8Bit(argv[3]).toStdU16String(), {{u"id"}}});
     });
+
+    if (late) {
+        std::puts("changed");
+        std::fflush(stdout);
+        return QCoreApplication::exec();
+    }
 
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
