@@ -47,6 +47,26 @@ TEST(OpeningADatabase, SaysWhatIsWrongWithAnAddress) {
               "The option sslcert of the address has a semicolon in it; use a value without one.");
 }
 
+TEST(OpeningADatabase, LeadsToTheReaderThatKnowsItsEngine) {
+    const TemporaryDatabase database({QStringLiteral("CREATE TABLE t (x INTEGER PRIMARY KEY)"),
+                                      QStringLiteral("CREATE TABLE u (y MONEY REFERENCES t)")});
+    const auto opened = reader::openDatabase(database.path());
+    ASSERT_TRUE(opened) << opened.error().toStdString();
+    const auto known = reader::makeReader(opened->database());
+    const auto table = known->table({u"", u"u"});
+    ASSERT_TRUE(table) << table.error().toStdString();
+    EXPECT_EQ(table->columns.front().declaredType, u"MONEY");
+    const auto keys = known->foreignKeys({u"", u"u"});
+    ASSERT_TRUE(keys) << keys.error().toStdString();
+    EXPECT_EQ(keys->size(), 1U);
+}
+
+TEST(OpeningADatabase, TakesTheFolderOfASocketForTheHost) {
+    const std::string error = errorOf("postgresql://user@/db?host=/no/such/folder");
+    EXPECT_EQ(error.find("The database postgresql://user@/db cannot be opened ("), 0U) << error;
+    EXPECT_NE(error.find("/no/such/folder"), std::string::npos) << error;
+}
+
 TEST(OpeningADatabase, SaysThatNoServerAnswersAndKeepsThePasswordToItself) {
     const std::string error = errorOf("postgresql://user:secret@127.0.0.1:1/db", "secret");
     EXPECT_EQ(error.find("The database postgresql://user@127.0.0.1:1/db cannot be opened (conn"),
